@@ -218,7 +218,7 @@ TypeInfo& registerType(const char* name, void (*describe)(Registration<T>&)) {
 //   struct Objectives { std::string name; float time = 0; };
 //   inline void describe(plat::Fields<Objectives>& f) { f.field("name", &Objectives::name); ... }
 template <class T>
-  requires requires(Fields<T>& f) { describe(f); }
+  requires(std::is_class_v<T> && requires(Fields<T>& f) { describe(f); })
 struct Codec<T> {
   static constexpr const char* name = "record";
   static const std::vector<FieldInfo>& fields() {

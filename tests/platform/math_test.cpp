@@ -296,7 +296,8 @@ TEST(MathTowards, RotateTowardsVectorTurnsInBoundedStepsAndLandsOnTarget) {
       Vec3 next = m::rotateTowards(v, c.to, maxRadians, maxLength);
       EXPECT_LE(angleBetween(v, next), maxRadians + 1e-4f);
       EXPECT_LE(std::abs(next.length() - v.length()), maxLength + 1e-4f);
-      EXPECT_LE(angleBetween(next, c.to), angleBetween(v, c.to) + 1e-5f);
+      // On the arc towards the target, never past it.
+      EXPECT_NEAR(angleBetween(v, next) + angleBetween(next, c.to), angleBetween(v, c.to), 1e-4f);
       EXPECT_LE(std::abs(next.length() - c.to.length()),
                 std::abs(v.length() - c.to.length()) + 1e-5f);
       v = next;
@@ -318,7 +319,7 @@ TEST(MathTowards, RotateTowardsQuatTurnsInBoundedStepsAndLandsOnTarget) {
     while (q != target && steps < 1000) {
       Quat next = m::rotateTowards(q, target, 7.0f);
       EXPECT_LE(angle(q, next), 7.0f + 1e-2f);
-      EXPECT_LE(angle(next, target), angle(q, target) + 1e-3f);
+      EXPECT_NEAR(angle(q, next) + angle(next, target), angle(q, target), 2e-2f);
       q = next;
       ++steps;
     }

@@ -19,7 +19,8 @@ std::vector<uint32_t> firstDraws(Random& rng, int count) {
 TEST(TimeRandom, SameSeedGivesTheSameSequenceOnEveryPlatform) {
   // Pinned outputs: saves and replays depend on these never changing.
   Random rng(42);
-  EXPECT_EQ(firstDraws(rng, 4), (std::vector<uint32_t>{0xc2f57bd6u, 0x6b07c4a9u, 0x72b7b29bu, 0x44215383u}));
+  EXPECT_EQ(firstDraws(rng, 4),
+            (std::vector<uint32_t>{0xc2f57bd6u, 0x6b07c4a9u, 0x72b7b29bu, 0x44215383u}));
   Random byDefault;
   EXPECT_EQ(firstDraws(byDefault, 2), (std::vector<uint32_t>{0xc851a236u, 0x87ac12beu}));
   Random ranges(7);
@@ -83,7 +84,7 @@ TEST(TimeRandom, LargeRangesHaveNoModuloBias) {
   // 3 * 2^30 values: reducing 32 random bits with a plain modulo would make
   // the lowest third twice as likely as the rest (1/2 of draws, not 1/3).
   const int lo = INT_MIN;
-  const int hi = INT_MIN + 3 * (1 << 30) - 1;
+  const int hi = static_cast<int>(int64_t{INT_MIN} + 3 * (int64_t{1} << 30) - 1);
   const int64_t thirdEnd = int64_t{lo} + (int64_t{1} << 30);
   Random rng(77);
   const int draws = 30000;
