@@ -35,8 +35,7 @@ Quat slerpUnclamped(Quat a, Quat b, float t) {
     wa = std::sin((1 - t) * theta) / s;
     wb = std::sin(t * theta) / s;
   }
-  return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb,
-              a.w * wa + b.w * wb}
+  return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
       .normalized();
 }
 

@@ -46,10 +46,8 @@ struct Quat {
   Quat normalized() const;
 
   constexpr Quat operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w,
-            w * o.w - x * o.x - y * o.y - z * o.z};
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
   }
   // Rotates v; expects a unit quaternion.
   constexpr Vec3 operator*(Vec3 v) const {

@@ -91,13 +91,9 @@ struct LayerMask {
   static constexpr LayerMask all() { return {0xFFFFFFFFu}; }
   static constexpr LayerMask none() { return {0u}; }
   // A mask holding just `layer`; a layer outside 0..31 gives an empty mask.
-  static constexpr LayerMask only(int layer) {
-    return {isLayer(layer) ? (1u << layer) : 0u};
-  }
+  static constexpr LayerMask only(int layer) { return {isLayer(layer) ? (1u << layer) : 0u}; }
   // Layers outside 0..31 are never contained.
-  constexpr bool contains(int layer) const {
-    return isLayer(layer) && (bits & (1u << layer)) != 0;
-  }
+  constexpr bool contains(int layer) const { return isLayer(layer) && (bits & (1u << layer)) != 0; }
   constexpr bool operator==(const LayerMask&) const = default;
 
  private:

@@ -53,7 +53,7 @@ std::optional<std::string> moveStoreAside(const std::string& path, std::string& 
   for (size_t done = 0; done < moves.size(); ++done) {
     if (std::rename(moves[done].first.c_str(), moves[done].second.c_str()) == 0) continue;
     error = "renaming " + moves[done].first + ": " + std::strerror(errno);
-    // A side file left behind could be taken for part of the fresh store: undo.
+    // A side file left behind would be read into the fresh store: undo.
     while (done-- > 0) std::rename(moves[done].second.c_str(), moves[done].first.c_str());
     return std::nullopt;
   }

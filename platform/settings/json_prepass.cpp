@@ -25,6 +25,8 @@ JsonPrepass prepareJson(std::string_view file) {
         noteBrokenString(out, stringStart, "a string is not closed on its line");
         stringStart = outside;
       } else if (c == '\\' && i + 1 < t.size() && t[i + 1] != '\n') {
+        if (std::string_view("\"\\/bfnrtu").find(t[i + 1]) == std::string_view::npos)
+          noteBrokenString(out, i, "a string has a bad escape (a backslash itself is written \\\\)");
         ++i;  // the escaped character cannot end the string
       } else if (c == '"') {
         stringStart = outside;

@@ -14,7 +14,9 @@ namespace plat {
 struct JsonPrepass {
   std::string text;  // the file, comments blanked
   static constexpr size_t npos = std::string::npos;
-  size_t brokenStringAt = npos;  // a string not closed on its line, or a raw control character in one
+  // The first string not closed on its line, or a bad escape or a raw
+  // control character in one.
+  size_t brokenStringAt = npos;
   const char* brokenStringWhy = "";
 };
 

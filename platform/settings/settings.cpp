@@ -1,5 +1,6 @@
 #include "platform/settings/settings.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -49,22 +50,6 @@ T readNumber(std::string_view key, T fallback) {
   return parseNumber<T>(*text).value_or(fallback);
 }
 
-// Replaces one layer with what a file holds; a file that fails leaves it as it was.
-bool loadLayer(const std::string& path, SettingsLayer& layer, bool missingIsFine, mode_t* mode) {
-  SettingsFile file = readSettingsFile(path);
-  if (file.status == SettingsFile::Status::Missing && missingIsFine) {
-    layer.clear();
-    return true;
-  }
-  if (file.status != SettingsFile::Status::Loaded) {
-    Log::engine("settings: " + file.error);
-    return false;
-  }
-  layer = std::move(file.values);
-  if (mode) *mode = file.mode;
-  return true;
-}
-
 std::string octal(mode_t mode) {
   char text[8];
   std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
@@ -73,17 +58,30 @@ std::string octal(mode_t mode) {
 
 }  // namespace
 
+// A file that fails leaves its layer as it was; a user file that is gone
+// takes its values with it.
 bool Settings::load(const std::string& defaultsPath, const std::string& userPath) {
   SettingsState& s = state();
-  const bool defaultsLoaded = loadLayer(defaultsPath, s.defaults, false, nullptr);
-  bool userLoaded = true;
-  if (userPath.empty()) {
-    s.user.clear();
+  bool ok = true;
+  SettingsFile defaults = readSettingsFile(defaultsPath);
+  if (defaults.status == SettingsFile::Status::Loaded) {
+    s.defaults = std::move(defaults.values);
   } else {
-    userLoaded = loadLayer(userPath, s.user, true, &s.userMode);
+    Log::engine("settings: " + defaults.error);
+    ok = false;
   }
-  if (userLoaded) s.userPath = userPath;
-  return defaultsLoaded && userLoaded;
+
+  SettingsFile user;
+  user.status = SettingsFile::Status::Missing;
+  if (!userPath.empty()) user = readSettingsFile(userPath);
+  if (user.status == SettingsFile::Status::Failed) {
+    Log::engine("settings: " + user.error);
+    return false;
+  }
+  s.user = std::move(user.values);
+  s.userMode = user.mode;
+  s.userPath = userPath;
+  return ok;
 }
 
 std::string Settings::defaultUserPath() { return userConfigDir() + "/lifesim/settings.json"; }
@@ -112,8 +110,8 @@ void Settings::set(std::string_view key, std::string_view value) {
 std::string Settings::secretVariable(std::string_view key) {
   std::string name = "LIFESIM_";
   for (const char c : key) {
-    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    name += letterOrDigit ? static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) : '_';
+    const auto byte = static_cast<unsigned char>(c);
+    name += std::isalnum(byte) ? static_cast<char>(std::toupper(byte)) : '_';
   }
   return name;
 }
@@ -124,7 +122,7 @@ std::optional<std::string> Settings::secret(std::string_view key) {
   const auto it = s.user.find(key);
   if (it == s.user.end() || !it->second) return std::nullopt;
   if ((s.userMode & 077) != 0) {
-    Log::engine("settings: " + s.userPath + " can be read by others (mode " + octal(s.userMode) +
+    Log::engine("settings: " + s.userPath + " is open to other users (mode " + octal(s.userMode) +
                 "), so the secret " + std::string(key) + " in it is not used; make it private with chmod 600");
     return std::nullopt;
   }

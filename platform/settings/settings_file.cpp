@@ -1,12 +1,13 @@
 #include "platform/settings/settings_file.h"
 
 #include <fcntl.h>
+#include <simdjson.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <simdjson.h>
 
 #include "platform/settings/json_prepass.h"
 
@@ -113,19 +114,22 @@ error_code flatten(json::value value, const std::string& key, SettingsLayer& out
   return simdjson::INCORRECT_TYPE;
 }
 
-// Where the parser stopped, or the end of the text when it ran off it.
-size_t stopOffset(json::document& doc, const simdjson::padded_string& text) {
+// Where the parser stopped; running off the end of the text shows as
+// stopping at its end.
+Fault faultWhereStopped(json::document& doc, const simdjson::padded_string& text, error_code e) {
+  const std::string_view content = trimRight(std::string_view(text.data(), text.size()));
   const char* at = nullptr;
-  if (doc.current_location().get(at)) return text.size();
-  return static_cast<size_t>(at - text.data());
+  const size_t offset = doc.current_location().get(at) ? text.size() : static_cast<size_t>(at - text.data());
+  if (offset >= content.size()) return {content.size(), "the file ends before every { and [ is closed"};
+  return {offset, describe(e)};
 }
 
 // The parser checks the whole text before it yields anything, and then
 // names no place; these are found here instead.
 Fault locateUpFront(error_code e, const JsonPrepass& prepass) {
   const std::string& text = prepass.text;
-  if ((e == simdjson::UNCLOSED_STRING || e == simdjson::UNESCAPED_CHARS) &&
-      prepass.brokenStringAt != JsonPrepass::npos)
+  const bool stringFault = e == simdjson::UNCLOSED_STRING || e == simdjson::UNESCAPED_CHARS;
+  if (stringFault && prepass.brokenStringAt != JsonPrepass::npos)
     return {prepass.brokenStringAt, prepass.brokenStringWhy};
   if (e == simdjson::UTF8_ERROR) {
     // Line breaks never fall inside a UTF-8 sequence, so lines can be checked alone.
@@ -148,14 +152,23 @@ std::optional<Fault> parseInto(const JsonPrepass& prepass, SettingsLayer& out) {
   json::parser parser;
   json::document doc;
   if (error_code e = parser.iterate(text).get(doc)) return locateUpFront(e, prepass);
+  // A string the parser takes but that is wrong in it, such as a bad escape,
+  // is named better by the pass than where the parser stops after it.
+  auto fault = [&](error_code e) {
+    if (e == simdjson::STRING_ERROR && prepass.brokenStringAt != JsonPrepass::npos)
+      return Fault{prepass.brokenStringAt, prepass.brokenStringWhy};
+    return faultWhereStopped(doc, text, e);
+  };
 
   json::json_type type;
-  if (error_code e = doc.type().get(type)) return Fault{stopOffset(doc, text), describe(e)};
-  if (type != json::json_type::object)
-    return Fault{stopOffset(doc, text), "the settings must be one JSON object, in { }"};
+  if (error_code e = doc.type().get(type)) return fault(e);
+  if (type != json::json_type::object) {
+    const size_t first = prepass.text.find_first_not_of(" \t\r\n");
+    return Fault{first, "the settings must be one JSON object, in { }"};
+  }
   json::value root;
-  if (error_code e = doc.get_value().get(root)) return Fault{stopOffset(doc, text), describe(e)};
-  if (error_code e = flatten(root, "", out)) return Fault{stopOffset(doc, text), describe(e)};
+  if (error_code e = doc.get_value().get(root)) return fault(e);
+  if (error_code e = flatten(root, "", out)) return fault(e);
 
   const char* rest = nullptr;
   if (!doc.current_location().get(rest))

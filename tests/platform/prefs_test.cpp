@@ -7,13 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -96,11 +96,18 @@ class PrefsTest : public ::testing::Test {
     return found;
   }
 
+  // Files named "prefs.sqlite.corrupt-yyyymmddThhmmss".
   std::vector<std::string> keptAsideFiles() const {
-    static const std::regex kept(R"(prefs\.sqlite\.corrupt-\d{8}T\d{6})");
+    const std::string prefix = "prefs.sqlite.corrupt-";
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(dir_))
-      if (std::regex_match(entry.path().filename().string(), kept)) found.push_back(entry.path().string());
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(prefix)) continue;
+      const std::string stamp = name.substr(prefix.size());
+      bool wellFormed = stamp.size() == 15 && stamp[8] == 'T';
+      for (size_t i = 0; wellFormed && i < stamp.size(); ++i) wellFormed = i == 8 || std::isdigit(stamp[i]);
+      if (wellFormed) found.push_back(entry.path().string());
+    }
     return found;
   }
 
@@ -301,6 +308,7 @@ struct BadStore {
   const char* name;
   void (*make)(const std::string& path);
 };
+void PrintTo(const BadStore& store, std::ostream* out) { *out << store.name; }
 
 void garbageWithSideFiles(const std::string& path) {
   std::string bytes(4096, '\0');
@@ -342,6 +350,7 @@ TEST_P(BadStoreTest, IsKeptAsideAndAFreshStoreBegins) {
 
   const std::vector<std::string> lines = engineLines();
   ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].find('\n'), std::string::npos) << lines[0];
   EXPECT_TRUE(lines[0].starts_with("[engine] preferences: " + path_ + " is not a readable store (")) << lines[0];
   EXPECT_TRUE(lines[0].ends_with("; kept it as " + kept[0] + " and started with defaults")) << lines[0];
 
