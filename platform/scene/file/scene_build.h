@@ -19,6 +19,8 @@ class SceneBuild {
  public:
   // `file` is content-relative or absolute.
   SceneBuild(World&, std::string file);
+  // From a tree parsed already (tools, tests); `fileLabel` names it in issues.
+  SceneBuild(World&, std::string fileLabel, Node parsed);
   ~SceneBuild();  // abandons (removes) what was built and not finished
 
   // Reads, parses and builds up to `objectBudget` more objects. True when
