@@ -21,11 +21,12 @@ const char* kUsage =
     "  lifesim                 run the headless demo (the desktop window is not built yet)\n"
     "  lifesim run (--scene NAME | --scene-file FILE) [--script FILE] [--prefs PATH]\n"
     "              [--fps N] [--seed N] [--frames N | --seconds S] [--trace]\n"
-    "              [--map NAME=FILE]... [--content DIR]\n"
+    "              [--map NAME=FILE]... [--content DIR] [--log]\n"
     "                          run without a window; exit 0 when the script's expectations\n"
     "                          hold, 1 when one fails, 2 on a usage or content error\n"
     "  lifesim check [DIR]     validate every scene and prefab under DIR (default: content)\n"
-    "  lifesim --help          this text\n";
+    "  lifesim --help          this text\n"
+    "  --log                   (with any command) echo the game's log to stderr\n";
 
 bool isContentFile(const std::filesystem::path& p) {
   if (p.extension() != ".json") return false;
@@ -45,7 +46,7 @@ int check(const std::string& dir) {
   plat::Engine engine;
   std::vector<std::filesystem::path> files;
   for (auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
-    if (entry.is_regular_file() && isContentFile(entry.path())) files.push_back(entry.path());
+    if (entry.is_regular_file() && isContentFile(entry.path())) files.push_back(std::filesystem::absolute(entry.path()));
   std::sort(files.begin(), files.end());
   int bad = 0;
   for (const auto& f : files) {
@@ -75,6 +76,11 @@ int demo() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --log anywhere echoes the game's log to stderr.
+  std::vector<char*> args(argv, argv + argc);
+  if (std::erase_if(args, [](char* a) { return std::strcmp(a, "--log") == 0; })) plat::Log::setEcho(true);
+  argc = static_cast<int>(args.size());
+  argv = args.data();
   if (argc == 1) return demo();
   std::string command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {

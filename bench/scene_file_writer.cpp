@@ -38,8 +38,8 @@ class SceneText {
   // Two decimals, as a level editor would save them.
   std::string number(float lo, float hi) { return formatFloat(std::round(random_.range(lo, hi) * 100) / 100); }
   std::string vec3(float lo, float hi) {
-    std::string parts[] = {number(lo, hi), number(lo, hi), number(lo, hi)};
-    return "[" + parts[0] + ", " + parts[1] + ", " + parts[2] + "]";
+    std::string xyz[] = {number(lo, hi), number(lo, hi), number(lo, hi)};
+    return "[" + xyz[0] + ", " + xyz[1] + ", " + xyz[2] + "]";
   }
   std::string whole(int lo, int hiExclusive) { return std::to_string(random_.rangeInt(lo, hiExclusive)); }
 

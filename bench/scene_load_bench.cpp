@@ -48,22 +48,22 @@ void BM_SceneLoad(benchmark::State& state) {
   double loadSeconds = 0, parseSeconds = 0;
   bool checked = false;
   for (auto _ : state) {
-    std::vector<LoadIssue> issues;
+    std::vector<LoadIssue> problems;
     bool loaded = false;
-    double load = secondsFor([&] { loaded = loadSceneFile(engine.world(), path, issues); });
-    std::string problem = loaded ? (checked ? "" : checkBuilt(engine.world(), shape))
-                                 : (issues.empty() ? "the load failed" : issues.front().text());
-    if (!problem.empty()) {
-      state.SkipWithError(problem.c_str());
+    double load = secondsFor([&] { loaded = loadSceneFile(engine.world(), path, problems); });
+    std::string failure = loaded ? (checked ? "" : checkBuilt(engine.world(), shape))
+                                 : (problems.empty() ? "the load failed" : problems.front().text());
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
       break;
     }
     checked = true;
     engine.world().unloadScene();
 
     Node root;
-    std::vector<LoadIssue> parseIssues;
+    std::vector<LoadIssue> parseProblems;
     bool parsed = false;
-    double parse = secondsFor([&] { parsed = parseJson(text, path, root, parseIssues); });
+    double parse = secondsFor([&] { parsed = parseJson(text, path, root, parseProblems); });
     if (!parsed) {
       state.SkipWithError("the scene text did not parse");
       break;

@@ -49,13 +49,14 @@ struct RunResult {
   uint64_t resumptions = 0;
 };
 
+// The result is made first: the sequences count into it until the engine ends.
 RunResult runEngine(const std::vector<float>& waits) {
+  RunResult result;
   Engine engine;
   std::vector<LoopingWaiter*> waiters;
   for (int i = 0; i < kSequences; ++i)
     waiters.push_back(&engine.world().createObject("waiter " + std::to_string(i)).add<LoopingWaiter>());
   engine.runFrame(kFrameSeconds);  // start steps, and the unused step lists emptied
-  RunResult result;
   for (int i = 0; i < kSequences; ++i) waiters[i]->startSequence(waiters[i]->waitLoop(waits[i], &result.resumptions));
 
   result.startTime = engine.now();
@@ -64,9 +65,9 @@ RunResult runEngine(const std::vector<float>& waits) {
 }
 
 RunResult runBareHeap(const std::vector<float>& waits, double startTime) {
-  BareTimers timers(startTime);
   RunResult result;
   result.startTime = startTime;
+  BareTimers timers(startTime);
   for (float w : waits) timers.own(bareWaitLoop(timers, w, result.resumptions));
   result.seconds = secondsFor([&] {
     for (int f = 0; f < kFrames; ++f) timers.advance(kFrameSeconds);

@@ -11,11 +11,12 @@ namespace plat::builtin {
 using CommandTable = std::map<std::string, CommandParser, std::less<>>;
 using CheckTable = std::map<std::string, CheckParser, std::less<>>;
 
-void addTimeCommands(CommandTable&);    // wait, timescale, clock
-void addInputCommands(CommandTable&);   // key, axis
-void addObjectCommands(CommandTable&);  // activate, deactivate, teleport, move, call, set
-void addPrefCommands(CommandTable&);    // pref
-void addExpectCommand(CommandTable&);   // expect
+void addTimeCommands(CommandTable&);       // wait, timescale, clock
+void addInputCommands(CommandTable&);      // key, axis
+void addObjectCommands(CommandTable&);     // activate, deactivate, teleport, move
+void addComponentCommands(CommandTable&);  // call, set
+void addPrefCommands(CommandTable&);       // pref
+void addExpectCommand(CommandTable&);      // expect
 
 void addObjectChecks(CheckTable&);  // active, inactive, exists, missing, field
 void addStateChecks(CheckTable&);   // timescale, scene, pref, static

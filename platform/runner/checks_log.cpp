@@ -13,9 +13,8 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // The first stored line that matches, or "" (with `found` false).
 bool firstMatch(const std::string& text, bool prefix, std::string& line) {
   const auto& lines = Log::lines();
-  auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return prefix ? l.starts_with(text) : l == text;
-  });
+  auto it = std::find_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return prefix ? l.starts_with(text) : l == text; });
   if (it == lines.end()) return false;
   line = *it;
   return true;
@@ -28,7 +27,8 @@ CheckParser logCheck(bool wantSeen) {
     bool prefix = args.word(0) == "prefix" && args.count() > 1;
     size_t from = prefix ? 1 : 0;
     std::string text = args.count() == from + 1 ? args.word(from) : args.rest(from);
-    std::string expected = std::string(wantSeen ? "a" : "no") + " log line " + (prefix ? "starting " : "") + quoted(text);
+    std::string expected =
+        std::string(wantSeen ? "a" : "no") + " log line " + (prefix ? "starting " : "") + quoted(text);
     return {expected, [text, prefix, wantSeen](ScriptContext&) {
               std::string line;
               bool seen = firstMatch(text, prefix, line);

@@ -1,8 +1,8 @@
 // expect active|inactive|exists|missing PATH, expect field PATH Component.field OP VALUE.
 #include "platform/core/contexts.h"
 #include "platform/runner/builtin_commands.h"
+#include "platform/runner/comparison.h"
 #include "platform/runner/component_member.h"
-#include "platform/runner/value_test.h"
 #include "platform/scene/component.h"
 
 namespace plat::builtin {
@@ -51,17 +51,17 @@ Check parseMissing(ScriptArgs& args) {
 Check parseField(ScriptArgs& args) {
   ComponentMember target;
   const FieldInfo* field = nullptr;
-  ValueTest test;
+  Comparison compare;
   if (!args.wantCount(4, SIZE_MAX, "expect field PATH Component.field ==|!=|~=|<|> VALUE") ||
-      !readComponentField(args, 1, target, field) || !test.read(args, 2))
+      !readComponentField(args, 1, target, field) || !compare.read(args, 2))
     return {};
   std::string path = args.word(0);
-  return {quoted(path) + " " + target.text + " " + test.text, [path, target, field, test](ScriptContext& ctx) {
+  return {quoted(path) + " " + target.text + " " + compare.text, [path, target, field, compare](ScriptContext& ctx) {
             Outcome problem;
             Component* c = componentAt(ctx, path, *target.type, problem);
             if (!c) return problem;
             PathWriteContext writing;
-            return test.check(field->write(c, writing), target.text);
+            return compare.check(field->write(c, writing), target.text);
           }};
 }
 

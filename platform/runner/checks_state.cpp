@@ -6,8 +6,8 @@
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runner/builtin_commands.h"
+#include "platform/runner/comparison.h"
 #include "platform/runner/script_statics.h"
-#include "platform/runner/value_test.h"
 #include "platform/scene/scene_manager.h"
 
 namespace plat::builtin {
@@ -43,25 +43,27 @@ Node prefValue(const std::string& key, const Node& comparedWith) {
 }
 
 Check parsePref(ScriptArgs& args) {
-  ValueTest test;
-  if (!args.wantCount(3, SIZE_MAX, "expect pref KEY ==|!=|~=|<|> VALUE") || !test.read(args, 1)) return {};
+  Comparison compare;
+  if (!args.wantCount(3, SIZE_MAX, "expect pref KEY ==|!=|~=|<|> VALUE") || !compare.read(args, 1)) return {};
   std::string key = args.word(0);
-  return {"pref " + key + " " + test.text, [key, test](ScriptContext&) {
-            Outcome outcome = test.check(prefValue(key, test.value), "pref " + key);
+  return {"pref " + key + " " + compare.text, [key, compare](ScriptContext&) {
+            Outcome outcome = compare.check(prefValue(key, compare.value), "pref " + key);
             if (outcome.kind == Outcome::Kind::Differs && !Prefs::has(key)) outcome.text += " (not set)";
             return outcome;
           }};
 }
 
 Check parseStatic(ScriptArgs& args) {
-  ValueTest test;
-  if (!args.wantCount(3, SIZE_MAX, "expect static Class.member ==|!=|~=|<|> VALUE") || !test.read(args, 1)) return {};
+  Comparison compare;
+  if (!args.wantCount(3, SIZE_MAX, "expect static Class.member ==|!=|~=|<|> VALUE") || !compare.read(args, 1))
+    return {};
   std::string name = args.word(0);
-  return {name + " " + test.text, [name, test](ScriptContext&) {
+  return {name + " " + compare.text, [name, compare](ScriptContext&) {
             const ScriptStatics::Reader* reader = ScriptStatics::find(name);
             if (!reader)
-              return Outcome::error("no static is exposed as '" + name + "'" + suggestionText(name, ScriptStatics::names()));
-            return test.check((*reader)(), name);
+              return Outcome::error("no static is exposed as '" + name + "'" +
+                                    suggestionText(name, ScriptStatics::names()));
+            return compare.check((*reader)(), name);
           }};
 }
 

@@ -19,7 +19,8 @@ ScriptStep parseExpect(ScriptArgs& args) {
         return StepResult::failed(message);
       }
       case Outcome::Kind::NoObject:
-      case Outcome::Kind::Error: break;
+      case Outcome::Kind::Error:
+        break;
     }
     return StepResult::error(outcome.text);
   };

@@ -1,4 +1,5 @@
 // pref set int|float|string KEY VALUE.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -32,7 +33,7 @@ ScriptStep parsePref(ScriptArgs& args) {
       return StepResult::done();
     };
   }
-  if (number != static_cast<double>(static_cast<int64_t>(number)) || number < std::numeric_limits<int32_t>::min() ||
+  if (number != std::floor(number) || number < std::numeric_limits<int32_t>::min() ||
       number > std::numeric_limits<int32_t>::max()) {
     args.fail("an int preference is a whole number in 32 bits, not " + args.word(3));
     return {};

@@ -91,7 +91,8 @@ bool readDuration(ScriptArgs& args, size_t i, double& seconds) {
   const std::string& word = args.word(i);
   for (auto [unit, scale] : kUnits) {
     double amount = 0;
-    if (word.size() >= 2 && word.back() == unit && readNumber(std::string_view(word).substr(0, word.size() - 1), amount)) {
+    if (word.size() >= 2 && word.back() == unit &&
+        readNumber(std::string_view(word).substr(0, word.size() - 1), amount)) {
       seconds = amount * scale;
       return true;
     }

@@ -22,9 +22,7 @@ bool readWhole(std::string_view text, Int& out) {
 
 class ArgReader {
  public:
-  ArgReader(int argc, const char* const* argv, std::string& error) : argc_(argc), argv_(argv), error_(error) {
-    if (i_ < argc_ && std::string_view(argv_[i_]) == "run") ++i_;
-  }
+  ArgReader(int argc, const char* const* argv, std::string& error) : argc_(argc), argv_(argv), error_(error) {}
   bool more() const { return i_ < argc_; }
   // The next option's name; its value, when written --name=value, waits in `inline_`.
   std::string_view option() {
@@ -56,12 +54,12 @@ class ArgReader {
   int argc_;
   const char* const* argv_;
   std::string& error_;
-  int i_ = 1;
+  int i_ = 0;
   std::optional<std::string_view> inline_;
 };
 
-const std::vector<std::string> kOptions = {"--scene", "--scene-file", "--script", "--prefs",  "--fps",    "--seed",
-                                           "--frames", "--seconds",   "--trace",  "--map", "--content"};
+const std::vector<std::string> kOptions = {"--scene",  "--scene-file", "--script", "--prefs", "--fps",    "--seed",
+                                           "--frames", "--seconds",    "--trace",  "--map",   "--content"};
 
 bool readOption(ArgReader& in, std::string_view name, RunOptions& out) {
   std::string v;
@@ -75,11 +73,16 @@ bool readOption(ArgReader& in, std::string_view name, RunOptions& out) {
     return in.fail("unknown option '" + shown + "'" + suggestionText(shown, kOptions));
   }
   if (!in.value(name, v)) return false;
-  if (name == "--scene") out.scene = v;
-  else if (name == "--scene-file") out.sceneFile = v;
-  else if (name == "--script") out.script = v;
-  else if (name == "--prefs") out.prefs = v;
-  else if (name == "--content") out.content = v;
+  if (name == "--scene")
+    out.scene = v;
+  else if (name == "--scene-file")
+    out.sceneFile = v;
+  else if (name == "--script")
+    out.script = v;
+  else if (name == "--prefs")
+    out.prefs = v;
+  else if (name == "--content")
+    out.content = v;
   else if (name == "--fps") {
     if (!readWhole(v, out.fps) || out.fps < kMinFps || out.fps > kMaxFps)
       return in.fail("--fps takes a whole number from " + std::to_string(kMinFps) + " to " + std::to_string(kMaxFps) +
@@ -87,9 +90,11 @@ bool readOption(ArgReader& in, std::string_view name, RunOptions& out) {
   } else if (name == "--seed") {
     if (!readWhole(v, out.seed)) return in.fail("--seed takes a whole number of 0 or more, not '" + v + "'");
   } else if (name == "--frames") {
-    if (!readWhole(v, out.frames) || out.frames < 0) return in.fail("--frames takes a whole number of 0 or more, not '" + v + "'");
+    if (!readWhole(v, out.frames) || out.frames < 0)
+      return in.fail("--frames takes a whole number of 0 or more, not '" + v + "'");
   } else if (name == "--seconds") {
-    if (!readNumber(v, out.seconds) || out.seconds < 0) return in.fail("--seconds takes a number of 0 or more, not '" + v + "'");
+    if (!readNumber(v, out.seconds) || out.seconds < 0)
+      return in.fail("--seconds takes a number of 0 or more, not '" + v + "'");
   } else if (name == "--map") {
     size_t eq = v.find('=');
     if (eq == std::string::npos || eq == 0 || eq + 1 == v.size())
@@ -112,10 +117,14 @@ bool parseRunArgs(int argc, const char* const* argv, RunOptions& out, std::strin
 }
 
 bool checkRunOptions(const RunOptions& o, std::string& error) {
-  if (o.scene.empty() == o.sceneFile.empty()) error = "give one of --scene NAME and --scene-file FILE";
-  else if (o.fps < kMinFps || o.fps > kMaxFps) error = "the frame rate must lie in " + std::to_string(kMinFps) + ".." + std::to_string(kMaxFps);
-  else if (o.frames >= 0 && o.seconds >= 0) error = "give --frames or --seconds, not both";
-  else return true;
+  if (o.scene.empty() == o.sceneFile.empty())
+    error = "give one of --scene NAME and --scene-file FILE";
+  else if (o.fps < kMinFps || o.fps > kMaxFps)
+    error = "the frame rate must lie in " + std::to_string(kMinFps) + ".." + std::to_string(kMaxFps);
+  else if (o.frames >= 0 && o.seconds >= 0)
+    error = "give --frames or --seconds, not both";
+  else
+    return true;
   return false;
 }
 

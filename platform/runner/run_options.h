@@ -25,9 +25,10 @@ inline constexpr const char* kRunUsage =
     "usage: lifesim run --scene NAME | --scene-file FILE [--script FILE] [--prefs PATH] [--fps N] [--seed N] "
     "[--frames N | --seconds S] [--trace] [--map NAME=FILE]... [--content DIR]";
 
-// Reads the arguments as main() got them; the program name and a leading
-// `run` are skipped. Options take their value as the next argument or after
-// '=' (--fps=30). False with a one-line `error` on a usage error.
+// Reads the options that follow `lifesim run` (argv[0] is the first option:
+// main passes argc - 2, argv + 2). An option takes its value as the next
+// argument or after '=' (--fps=30). False with a one-line `error` on a
+// usage error.
 bool parseRunArgs(int argc, const char* const* argv, RunOptions& out, std::string& error);
 // The checks parseRunArgs makes once every option is read: one scene, a frame
 // rate the engine can keep, not both --frames and --seconds.

@@ -60,9 +60,10 @@ bool readWholeFile(const std::string& path, std::string& text) {
 
 RunResult loadScene(Engine& engine, const RunOptions& o) {
   SceneManager& scenes = engine.scenes();
-  std::string registry = Content::resolve("scenes.json");
+  // Content-relative, as the scene files it names.
+  const std::string registry = "scenes.json";
   std::error_code ec;
-  if (std::filesystem::exists(registry, ec)) {
+  if (std::filesystem::exists(Content::resolve(registry), ec)) {
     size_t mark = Log::lines().size();
     if (!scenes.readRegistry(registry)) return {2, firstLineSince(mark, "cannot read the scene list " + registry)};
   }
@@ -76,7 +77,7 @@ RunResult loadScene(Engine& engine, const RunOptions& o) {
     return {};
   }
   if (!scenes.known(o.scene))
-    return {2, "scene '" + o.scene + "' is neither in " + registry + " nor given by --map"};
+    return {2, "scene '" + o.scene + "' is neither in " + Content::resolve(registry) + " nor given by --map"};
   scenes.load(o.scene);
   engine.runFrame(1.0f / static_cast<float>(o.fps));
   if (loggedSince(mark, "[engine] scene '" + o.scene + "' could not be loaded"))

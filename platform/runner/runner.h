@@ -5,7 +5,7 @@
 //
 //   plat::RunOptions options;
 //   std::string error;
-//   if (!plat::parseRunArgs(argc, argv, options, error)) { print error and kRunUsage; return 2; }
+//   if (!plat::parseRunArgs(argc - 2, argv + 2, options, error)) { print error and kRunUsage; return 2; }
 //   plat::RunResult r = plat::runHeadless(options);
 //   print r.reason; return r.exitCode;
 #include "platform/runner/run_options.h"

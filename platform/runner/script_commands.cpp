@@ -12,6 +12,7 @@ builtin::CommandTable& commands() {
     builtin::addTimeCommands(t);
     builtin::addInputCommands(t);
     builtin::addObjectCommands(t);
+    builtin::addComponentCommands(t);
     builtin::addPrefCommands(t);
     builtin::addExpectCommand(t);
     return t;

@@ -38,8 +38,10 @@ bool splitScriptLine(std::string_view text, int number, ScriptLine& out, std::st
     size_t begin = i;
     bool quoted = false;
     for (; i < text.size() && (quoted || !isSpace(text[i])); ++i) {
-      if (quoted && text[i] == '\\') ++i;
-      else if (text[i] == '"') quoted = !quoted;
+      if (quoted && text[i] == '\\')
+        ++i;
+      else if (text[i] == '"')
+        quoted = !quoted;
     }
     if (quoted) {
       error = "the quote opened at column " + std::to_string(begin + 1) + " is not closed";

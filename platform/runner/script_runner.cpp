@@ -57,10 +57,17 @@ bool ScriptRunner::runDueCommands() {
     ctx_.where_ = where(command.line);
     StepResult r = command.step(ctx_);
     switch (r.kind) {
-      case StepResult::Kind::Done: ++next_; break;
-      case StepResult::Kind::NextFrame: return true;
-      case StepResult::Kind::Failed: finish(1, ctx_.where_ + ": " + r.message); return false;
-      case StepResult::Kind::Error: finish(2, "script " + ctx_.where_ + ": " + r.message); return false;
+      case StepResult::Kind::Done:
+        ++next_;
+        break;
+      case StepResult::Kind::NextFrame:
+        return true;
+      case StepResult::Kind::Failed:
+        finish(1, ctx_.where_ + ": " + r.message);
+        return false;
+      case StepResult::Kind::Error:
+        finish(2, "script " + ctx_.where_ + ": " + r.message);
+        return false;
     }
   }
   finish(0, file_ + ": passed after " + std::to_string(ctx_.frame()) + " frames");

@@ -42,7 +42,6 @@ class ScriptRunner {
   bool finished() const { return finished_; }
   const RunResult& result() const { return result_; }
   uint64_t framesRun() const { return ctx_.frame(); }
-  ScriptContext& context() { return ctx_; }
 
   // Receives "FILE:LINE: holds: ..." and "FILE:LINE: fails: ..." lines.
   void setTrace(std::function<void(const std::string&)> sink) { ctx_.traceSink_ = std::move(sink); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/contexts.h"
 #include "platform/core/type_info.h"
@@ -198,12 +199,17 @@ void World::destroySubtrees(std::vector<SceneObject*> doomed) {
       }
     });
   engine_.purgeDestroyed();
+  std::unordered_set<const SceneObject*> goingRoots;
   for (SceneObject* o : doomed) {
     size_t count = 0;
     forSubtree(*o, [&](SceneObject&) { ++count; });
     objectCount_ -= count;
-    std::unique_ptr<SceneObject> owned = takeOut(*o);
+    if (o->parent_) o->parent_->detachChild(o);
+    else goingRoots.insert(o);
   }
+  // Roots in one pass: a scene unload removes thousands at once.
+  if (!goingRoots.empty())
+    std::erase_if(roots_, [&](const std::unique_ptr<SceneObject>& r) { return goingRoots.count(r.get()) > 0; });
 }
 
 void World::processRemovals() {

@@ -8,10 +8,6 @@
 
 namespace plat {
 
-std::string describeObject(const SceneObject& object, int id) {
-  return id > 0 ? object.path() + " (#" + std::to_string(id) + ")" : object.path();
-}
-
 void Build::error(const Node& at, const std::string& message) { issue(&at, message); }
 
 void Build::deferReference(const Node& at, std::string wanted, std::function<bool(SceneObject*)> assign) {
@@ -23,7 +19,7 @@ void Build::issue(const Node* at, std::string message) {
   LoadIssue issue;
   if (here.scope) issue.file = here.scope->file;
   if (at) issue.line = at->line();
-  if (here.object) issue.objectPath = describeObject(*here.object, here.id);
+  if (here.object) issue.objectPath = describe(*here.object, here.id);
   issue.field = here.field;
   issue.message = std::move(message);
   addIssue(issues, std::move(issue));
@@ -35,7 +31,7 @@ SceneObject& Build::makeObject(std::string name, SceneObject* parent, bool top) 
     tooManyObjects = true;
   }
   if (!top) return world.createObject(std::move(name), parent);
-  SceneObject& root = world.createDormant(std::move(name), attachParent);
+  SceneObject& root = world.createDormant(std::move(name), holder ? holder.get() : attachParent);
   roots.emplace_back(&root);
   return root;
 }
@@ -47,6 +43,16 @@ void Build::dropDeferred(const Component* component, const FieldInfo* field, siz
                                     return r.fieldInfo == field && r.component.get() == component;
                                   }),
                    references.end());
+}
+
+std::string Build::pathOf(const SceneObject& o) const {
+  const SceneObject* parent = o.parent();
+  if (!parent || parent == holder.get()) return o.name();
+  return pathOf(*parent) + "/" + o.name();
+}
+
+std::string Build::describe(const SceneObject& o, int id) const {
+  return id > 0 ? pathOf(o) + " (#" + std::to_string(id) + ")" : pathOf(o);
 }
 
 bool Build::halted() const { return tooManyObjects || issuesFull(issues); }

@@ -80,8 +80,13 @@ class Build final : public ReadContext {
 
   // A problem at `at` (may be null) in the place being read.
   void issue(const Node* at, std::string message);
-  // An object at the top (dormant, under the attach parent) or under `parent`.
+  // An object at the top (dormant, under the holder or the attach parent) or
+  // under `parent`.
   SceneObject& makeObject(std::string name, SceneObject* parent, bool top);
+  // "Root/Door" as it will be once woken (without the holder); with an id,
+  // "Root/Door (#4)".
+  std::string pathOf(const SceneObject&) const;
+  std::string describe(const SceneObject&, int id) const;
   // Forgets the references an earlier read of this field left waiting (at
   // index `from` or later): a later read (an override) replaces the memory
   // they would write to.
@@ -92,6 +97,10 @@ class Build final : public ReadContext {
 
   World& world;
   SceneObject* attachParent;
+  // Roots built for the top of the world wait under this object, kept across
+  // scene loads: a background load survives the unload of the scene it
+  // replaces.
+  Ref<SceneObject> holder;
   std::vector<LoadIssue> issues;
   std::deque<FileScope> scopes;
   std::vector<DeferredReference> references;
@@ -103,8 +112,5 @@ class Build final : public ReadContext {
   bool tooManyObjects = false;
   ReadPlace here;
 };
-
-// "Root/Door (#4)", or "Root/Door" without an id.
-std::string describeObject(const SceneObject& object, int id);
 
 }  // namespace plat

@@ -28,13 +28,20 @@ void FileBuild::begin() {
   const Node* objects = fileObjects(build_, scope, tree_, kind_ == Kind::Prefab);
   if (!objects) return;
   entries_ = countObjectEntries(*objects);
+  if (!build_.attachParent) {
+    SceneObject& holder = build_.world.createDormant("loading " + file_, nullptr);
+    build_.world.keepAcrossLoads(holder);
+    build_.holder = &holder;
+    holderMade_ = true;
+  }
   queueObjects(build_, *objects, nullptr, true, scope, true);
 }
 
 // Something else removed objects of this build between slices (a scene
 // unload, say): what is left cannot be finished.
 bool FileBuild::rootsIntact() {
-  const bool intact = std::all_of(build_.roots.begin(), build_.roots.end(), [](auto& r) { return r.get() != nullptr; });
+  const bool intact = std::all_of(build_.roots.begin(), build_.roots.end(), [](auto& r) { return r.get() != nullptr; }) &&
+                      (!holderMade_ || build_.holder);
   if (!intact && !lostRoots_) {
     lostRoots_ = true;
     LoadIssue issue;
@@ -87,6 +94,11 @@ bool FileBuild::finish() {
     return false;
   }
   done_ = woken_ = true;
+  // All in place before the first wakes: creation steps may look for the others.
+  if (SceneObject* holder = build_.holder.get()) {
+    for (auto& root : build_.roots) build_.world.reparent(*root.get(), nullptr);
+    removeBuilt({holder});
+  }
   for (auto& root : build_.roots)
     if (SceneObject* o = root.get()) build_.world.wake(*o);
   return true;
@@ -95,8 +107,24 @@ bool FileBuild::finish() {
 void FileBuild::discard() {
   done_ = true;
   build_.tasks.clear();
-  for (auto& root : build_.roots)
-    if (SceneObject* o = root.get(); o && !o->removalPending()) build_.world.remove(*o);
+  std::vector<SceneObject*> doomed;
+  if (SceneObject* holder = build_.holder.get()) {
+    doomed.push_back(holder);
+  } else {
+    for (auto& root : build_.roots)
+      if (SceneObject* o = root.get()) doomed.push_back(o);
+  }
+  removeBuilt(doomed);
+}
+
+// At once when nothing else waits for removal, so that counts and finds are
+// right straight after a load; else at the end of the frame with the rest.
+void FileBuild::removeBuilt(const std::vector<SceneObject*>& objects) {
+  if (objects.empty()) return;
+  World& world = build_.world;
+  const bool onlyThese = !world.removalsPending();
+  for (SceneObject* o : objects) world.remove(*o);
+  if (onlyThese) world.processRemovals();
 }
 
 SceneObject* FileBuild::firstRoot() const { return build_.roots.empty() ? nullptr : build_.roots.front().get(); }

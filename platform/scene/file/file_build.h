@@ -42,6 +42,7 @@ class FileBuild {
  private:
   void begin();
   bool rootsIntact();
+  void removeBuilt(const std::vector<SceneObject*>&);
 
   Build build_;
   std::string file_;
@@ -53,6 +54,7 @@ class FileBuild {
   bool done_ = false;  // woken or discarded
   bool woken_ = false;
   bool lostRoots_ = false;
+  bool holderMade_ = false;
   size_t entries_ = 0;
   size_t entriesBuilt_ = 0;
 };

@@ -119,7 +119,7 @@ void registerObject(Build& b, const BuildTask& task, SceneObject& o, const std::
         b.here.id = n;
       } else {
         const SceneObject* other = it->second.get();
-        b.issue(id, "id " + std::to_string(n) + " is already used by " + (other ? "'" + other->path() + "'" : "another object") +
+        b.issue(id, "id " + std::to_string(n) + " is already used by " + (other ? "'" + b.pathOf(*other) + "'" : "another object") +
                         " (line " + std::to_string(task.scope->idLines[n]) + ")");
       }
     }

@@ -15,7 +15,7 @@ SceneObject* walkPath(Build& b, SceneObject& from, std::string_view path, const 
     if (!next) {
       std::vector<std::string> children;
       for (auto& c : here->children()) children.push_back(c->name());
-      b.issue(&at, "'" + here->path() + "' has no child '" + std::string(name) + "'" +
+      b.issue(&at, "'" + b.pathOf(*here) + "' has no child '" + std::string(name) + "'" +
                        suggestionText(name, children));
       return nullptr;
     }

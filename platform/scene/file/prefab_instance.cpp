@@ -102,7 +102,7 @@ Component* overriddenComponent(Build& b, SceneObject& target, const Node& entry)
   const int k = index ? static_cast<int>(index->asNumber()) : 0;
   Component* c = target.getByType(*type, k);
   if (!c)
-    b.issue(name, "'" + target.path() + "' has no " + std::string(type->name()) +
+    b.issue(name, "'" + b.pathOf(target) + "' has no " + std::string(type->name()) +
                       (k > 0 ? " at index " + std::to_string(k) : ""));
   return c;
 }

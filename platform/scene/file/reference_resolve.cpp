@@ -125,7 +125,7 @@ void resolveReferences(Build& b) {
     const Found found = findTarget(b, *r.scope, r.at, target);
     if (found == Found::Problem) continue;
     if (!r.assign(target))
-      b.issue(&r.at, "'" + target->path() + "' lacks " + r.wanted + indexNote(r.at) + ", which this field needs");
+      b.issue(&r.at, "'" + b.pathOf(*target) + "' lacks " + r.wanted + indexNote(r.at) + ", which this field needs");
   }
   b.references.clear();
 }

@@ -1,4 +1,4 @@
-#include "platform/runner/value_test.h"
+#include "platform/runner/comparison.h"
 
 #include <cmath>
 #include <utility>
@@ -6,9 +6,9 @@
 namespace plat {
 namespace {
 
-constexpr std::pair<std::string_view, ValueTest::Op> kOps[] = {
-    {"==", ValueTest::Op::Equal}, {"!=", ValueTest::Op::NotEqual}, {"~=", ValueTest::Op::Near},
-    {"<", ValueTest::Op::Less},   {">", ValueTest::Op::Greater},
+constexpr std::pair<std::string_view, Comparison::Op> kOps[] = {
+    {"==", Comparison::Op::Equal}, {"!=", Comparison::Op::NotEqual}, {"~=", Comparison::Op::Near},
+    {"<", Comparison::Op::Less},   {">", Comparison::Op::Greater},
 };
 
 bool isNumberList(const Node& n) {
@@ -19,7 +19,7 @@ bool isNumberList(const Node& n) {
 }
 
 bool near(const Node& a, const Node& b) {
-  if (a.isNumber() && b.isNumber()) return std::fabs(a.asNumber() - b.asNumber()) <= ValueTest::kNearTolerance;
+  if (a.isNumber() && b.isNumber()) return std::fabs(a.asNumber() - b.asNumber()) <= Comparison::kNearTolerance;
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (!near(a[i], b[i])) return false;
@@ -28,7 +28,7 @@ bool near(const Node& a, const Node& b) {
 
 }  // namespace
 
-bool ValueTest::read(ScriptArgs& args, size_t i) {
+bool Comparison::read(ScriptArgs& args, size_t i) {
   const std::string& word = args.word(i);
   bool known = false;
   for (auto& [name, o] : kOps)
@@ -46,18 +46,21 @@ bool ValueTest::read(ScriptArgs& args, size_t i) {
   return true;
 }
 
-Outcome ValueTest::check(const Node& found, const std::string& what) const {
+Outcome Comparison::check(const Node& found, const std::string& what) const {
   std::string foundText = toJson(found);
   switch (op) {
-    case Op::Equal: return foundText == toJson(value) ? Outcome::holds() : Outcome::differs(foundText);
-    case Op::NotEqual: return foundText != toJson(value) ? Outcome::holds() : Outcome::differs(foundText);
+    case Op::Equal:
+      return foundText == toJson(value) ? Outcome::holds() : Outcome::differs(foundText);
+    case Op::NotEqual:
+      return foundText != toJson(value) ? Outcome::holds() : Outcome::differs(foundText);
     case Op::Near:
       if (value.isNumber() ? !found.isNumber() : !isNumberList(found))
         return Outcome::error("~= compares numbers; " + what + " holds " + foundText);
       return near(found, value) ? Outcome::holds() : Outcome::differs(foundText);
     case Op::Less:
     case Op::Greater: {
-      if (!found.isNumber()) return Outcome::error(text.substr(0, 1) + " compares numbers; " + what + " holds " + foundText);
+      if (!found.isNumber())
+        return Outcome::error(text.substr(0, 1) + " compares numbers; " + what + " holds " + foundText);
       bool holds = op == Op::Less ? found.asNumber() < value.asNumber() : found.asNumber() > value.asNumber();
       return holds ? Outcome::holds() : Outcome::differs(foundText);
     }

@@ -12,7 +12,7 @@
 
 namespace plat {
 
-struct ValueTest {
+struct Comparison {
   enum class Op { Equal, NotEqual, Near, Less, Greater };
   static constexpr double kNearTolerance = 1e-3;
 
