@@ -64,8 +64,9 @@ ScriptStep parseWait(ScriptArgs& args) {
   }
   double amount = 0;
   if (!args.number(0, inFrames ? "the frame count" : "the seconds", amount)) return {};
-  if (amount < 0 || (inFrames && amount != std::floor(amount))) {
-    args.fail(inFrames ? "a frame count is a whole number of 0 or more" : "cannot wait a negative time");
+  if (amount < 0 || (inFrames && (amount != std::floor(amount) || amount > 1e12))) {
+    args.fail(inFrames ? "a frame count is a whole number of 0 or more (at most 10^12)"
+                       : "cannot wait a negative time");
     return {};
   }
   if (inFrames) return waitFrames([frames = static_cast<int64_t>(amount)](const ScriptContext&) { return frames; });

@@ -1,5 +1,6 @@
 #include "platform/runner/script_args.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>

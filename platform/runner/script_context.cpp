@@ -1,5 +1,6 @@
 #include "platform/runner/script_context.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,7 +13,10 @@ ScriptContext::ScriptContext(Engine& engine, int fps) : engine_(&engine), fps_(f
 
 World& ScriptContext::world() const { return engine_->world(); }
 
-int64_t ScriptContext::framesFor(double seconds) const { return std::llround(seconds * fps_); }
+int64_t ScriptContext::framesFor(double seconds) const {
+  constexpr double kMostFrames = 1e12;  // far beyond any run, and far from overflowing a frame count
+  return std::llround(std::clamp(seconds * fps_, -kMostFrames, kMostFrames));
+}
 
 SceneObject* ScriptContext::find(std::string_view path) const { return world().findPath(path); }
 

@@ -2,7 +2,11 @@
 // Builds a scene file into the world: first every object and component
 // (dormant: no lifecycle step runs), then references are resolved, then the
 // roots are woken (creation and enable steps run). Building can be sliced
-// over frames for background loading.
+// over frames for background loading. The format: docs/scene-format.md.
+//
+// Until it is finished, a build keeps its roots under one dormant object
+// that is kept across scene loads, so a background load survives the unload
+// of the scene it replaces.
 #include <memory>
 #include <string>
 #include <vector>
