@@ -82,6 +82,7 @@ bool FileBuild::complete() {
     }
     completed_ = true;
     resolveReferences(build_);
+    sortIssues(build_.issues);
   }
   return !failed();
 }

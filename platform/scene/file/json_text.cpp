@@ -1,6 +1,7 @@
 #include "platform/scene/file/json_text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -80,16 +81,24 @@ PreparedText prepareJsonText(std::string_view text, int maxDepth) {
   return out;
 }
 
-LineIndex::LineIndex(std::string_view text) {
-  starts_.push_back(0);
-  for (size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '\n') starts_.push_back(i + 1);
+TextPlace placeOf(std::string_view text, size_t offset) {
+  offset = std::min(offset, text.size());
+  const std::string_view before = text.substr(0, offset);
+  const size_t lineStart = before.rfind('\n') + 1;  // 0 when there is no line break before
+  return {static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1,
+          static_cast<int>(offset - lineStart) + 1};
 }
 
-int LineIndex::line(size_t offset) const {
-  return static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin());
+int LineCounter::line(size_t offset) {
+  offset = std::min(offset, text_.size());
+  if (offset < counted_) {  // backwards: count again from the start
+    counted_ = 0;
+    line_ = 1;
+  }
+  line_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(counted_),
+                                       text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  counted_ = offset;
+  return line_;
 }
-
-int LineIndex::column(size_t offset) const { return static_cast<int>(offset - starts_[line(offset) - 1]) + 1; }
 
 }  // namespace plat

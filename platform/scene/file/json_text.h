@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace plat {
 
@@ -28,14 +27,23 @@ struct PreparedText {
 PreparedText prepareJsonText(std::string_view text, int maxDepth);
 
 // Line and column (both from 1) of a byte offset in a text.
-class LineIndex {
+struct TextPlace {
+  int line;
+  int column;
+};
+TextPlace placeOf(std::string_view text, size_t offset);
+
+// Lines of offsets asked for in increasing order (as a parser meets values),
+// counted on the way.
+class LineCounter {
  public:
-  explicit LineIndex(std::string_view text);
-  int line(size_t offset) const;
-  int column(size_t offset) const;
+  explicit LineCounter(std::string_view text) : text_(text) {}
+  int line(size_t offset);
 
  private:
-  std::vector<size_t> starts_;  // offset of the first byte of each line
+  std::string_view text_;
+  size_t counted_ = 0;  // line breaks before this offset are in line_
+  int line_ = 1;
 };
 
 }  // namespace plat

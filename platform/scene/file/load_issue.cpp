@@ -1,5 +1,9 @@
 #include "platform/scene/file/load_issue.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
 #include "platform/scene/file/issue_list.h"
 
 namespace plat {
@@ -23,6 +27,15 @@ void addIssue(std::vector<LoadIssue>& issues, LoadIssue issue) {
     issue.field.clear();
   }
   issues.push_back(std::move(issue));
+}
+
+void sortIssues(std::vector<LoadIssue>& issues) {
+  std::unordered_map<std::string, size_t> fileRank;
+  for (const LoadIssue& i : issues) fileRank.emplace(i.file, fileRank.size());
+  auto last = issues.end() - (issuesFull(issues) ? 1 : 0);  // the closing note stays last
+  std::stable_sort(issues.begin(), last, [&](const LoadIssue& a, const LoadIssue& b) {
+    return std::pair(fileRank[a.file], a.line) < std::pair(fileRank[b.file], b.line);
+  });
 }
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 // JSON text (with comments) to a Node tree that keeps the line of each value.
 #include <simdjson.h>
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
@@ -39,12 +40,30 @@ std::string describe(error_code e) {
   }
 }
 
+// The keys of one object met so far: a look along the members for the
+// usual handful, a hash set once there are many.
+class KeySet {
+ public:
+  bool seen(const Node& object, std::string_view key) {
+    const auto& members = object.members();
+    if (members.size() < kLinearUpTo)
+      return std::any_of(members.begin(), members.end(), [&](const Node::Member& m) { return m.first == key; });
+    if (many_.empty())
+      for (const Node::Member& m : members) many_.insert(m.first);
+    return !many_.insert(std::string(key)).second;
+  }
+
+ private:
+  static constexpr size_t kLinearUpTo = 16;
+  std::unordered_set<std::string> many_;
+};
+
 // Walks the parser's view of the text into a Node tree. The first problem
 // ends the walk and is kept in `fault`.
 class TreeBuilder {
  public:
-  TreeBuilder(const simdjson::padded_string& text, json::document& doc, const LineIndex& lines)
-      : text_(text), doc_(doc), lines_(lines) {}
+  TreeBuilder(const simdjson::padded_string& text, json::document& doc)
+      : text_(text), doc_(doc), lines_(std::string_view(text.data(), text.size())) {}
 
   bool root(Node& out) {
     json::json_type type;
@@ -87,14 +106,15 @@ class TreeBuilder {
     json::object object;
     if (error_code e = v.get_object().get(object)) return fail(e);
     out = Node::object(line);
-    std::unordered_set<std::string> seen;
+    out.members().reserve(8);  // most objects have a few members: fewer regrowths
+    KeySet keys;
     for (auto result : object) {
       json::field field;
       if (error_code e = std::move(result).get(field)) return fail(e);
       const char* keyAt = field.key().raw() - 1;  // the opening quote; read before the key is unescaped
       std::string_view key;
       if (error_code e = field.unescaped_key().get(key)) return fail(e);
-      if (!seen.emplace(key).second) return fail(keyAt, "the key \"" + std::string(key) + "\" appears twice");
+      if (keys.seen(out, key)) return fail(keyAt, "the key \"" + std::string(key) + "\" appears twice");
       Node& member = out.members().emplace_back(std::string(key), Node()).second;
       if (!value(field.value(), depth + 1, member)) return false;
     }
@@ -146,7 +166,7 @@ class TreeBuilder {
     }
   }
 
-  int lineOf(const char* p) const { return lines_.line(offsetOf(p)); }
+  int lineOf(const char* p) { return lines_.line(offsetOf(p)); }
   size_t offsetOf(const char* p) const {
     if (p < text_.data()) return 0;
     return std::min(static_cast<size_t>(p - text_.data()), text_.size());
@@ -165,7 +185,7 @@ class TreeBuilder {
 
   const simdjson::padded_string& text_;
   json::document& doc_;
-  const LineIndex& lines_;
+  LineCounter lines_;
 };
 
 // The parser finds these before it yields anything, and names no place.
@@ -202,9 +222,9 @@ bool parseJson(std::string_view text, const std::string& fileLabel, Node& out, s
     return false;
   }
   const PreparedText prepared = prepareJsonText(text, kMaxJsonDepth);
-  const LineIndex lines(prepared.text);
   auto faultAt = [&](size_t offset, std::string what) {
-    issueAt(lines.line(offset), lines.column(offset), std::move(what));
+    const TextPlace place = placeOf(prepared.text, offset);
+    issueAt(place.line, place.column, std::move(what));
   };
   // One of these at most: the first often causes the others.
   const std::pair<size_t, std::string> textProblems[] = {
@@ -228,7 +248,7 @@ bool parseJson(std::string_view text, const std::string& fileLabel, Node& out, s
     faultAt(fault.offset, fault.what);
     return false;
   }
-  TreeBuilder builder(padded, doc, lines);
+  TreeBuilder builder(padded, doc);
   if (!builder.root(out)) {
     faultAt(builder.fault->offset, builder.fault->what);
     out = Node();
