@@ -121,28 +121,30 @@ static SceneObject& cloneTree(World& world, const SceneObject& from, SceneObject
   return to;
 }
 
-SceneObject& World::copy(const SceneObject& original, SceneObject* parent) {
+// Builds the copy dormant, copies every field (re-pointing references), then
+// lets `place` set its pose before it wakes.
+template <class Place>
+static SceneObject& copyTree(World& world, const SceneObject& original, SceneObject* parent, Place place) {
   MapCopyContext ctx;
   std::vector<ComponentPair> pairs;
-  SceneObject& clone = cloneTree(*this, original, parent, true, ctx, pairs);
+  SceneObject& clone = cloneTree(world, original, parent, true, ctx, pairs);
   for (auto& [from, to] : pairs)
     for (const FieldInfo& f : from->type().fields()) f.copy(to, from, ctx);
+  place(clone);
   clone.setActive(original.activeSelf());
-  wake(clone);
+  world.wake(clone);
   return clone;
 }
 
+SceneObject& World::copy(const SceneObject& original, SceneObject* parent) {
+  return copyTree(*this, original, parent, [](SceneObject&) {});
+}
+
 SceneObject& World::copy(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
-  MapCopyContext ctx;
-  std::vector<ComponentPair> pairs;
-  SceneObject& clone = cloneTree(*this, original, parent, true, ctx, pairs);
-  for (auto& [from, to] : pairs)
-    for (const FieldInfo& f : from->type().fields()) f.copy(to, from, ctx);
-  clone.transform().setPosition(position);
-  clone.transform().setRotation(rotation);
-  clone.setActive(original.activeSelf());
-  wake(clone);
-  return clone;
+  return copyTree(*this, original, parent, [&](SceneObject& clone) {
+    clone.transform().setPosition(position);
+    clone.transform().setRotation(rotation);
+  });
 }
 
 // --- Removal ------------------------------------------------------------------
