@@ -1,5 +1,7 @@
 #include "platform/core/bound_calls.h"
 
+#include <cmath>
+
 #include "platform/core/type_info.h"
 #include "platform/log/log.h"
 #include "platform/scene/component.h"
@@ -28,7 +30,8 @@ static bool readArg(const Node& n, Arg& out, ReadContext& ctx) {
     case Node::Kind::String: out = Arg(n.asString()); return true;
     case Node::Kind::Number: {
       double d = n.asNumber();
-      if (d == static_cast<double>(static_cast<int>(d))) out = Arg(static_cast<int>(d));
+      bool whole = d >= -2147483648.0 && d <= 2147483647.0 && d == std::floor(d);
+      if (whole) out = Arg(static_cast<int>(d));
       else out = Arg(static_cast<float>(d));
       return true;
     }

@@ -1,5 +1,6 @@
 #include "platform/core/codec.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/scene/component.h"
@@ -154,7 +155,11 @@ Transform* transformOf(SceneObject* o) { return &o->transform(); }
 
 int readRefIndex(const Node& n) {
   if (n.isObject())
-    if (const Node* i = n.find("index"); i && i->isNumber()) return static_cast<int>(i->asNumber());
+    if (const Node* i = n.find("index"); i && i->isNumber()) {
+      double d = i->asNumber();
+      // Out of range or fractional: -1 names no component, and the loader says so.
+      return d >= 0 && d <= 1e6 && d == std::floor(d) ? static_cast<int>(d) : -1;
+    }
   return 0;
 }
 

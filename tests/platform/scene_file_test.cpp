@@ -385,6 +385,11 @@ TEST_F(SceneFile, ProblemsNameTheFileLineObjectAndField) {
   {"id": 2, "name": "Eye", "components": [{"type": "LoaderTestWatcher",
     "target": 1}]}
 ]})", 4, "Eye (#2): LoaderTestWatcher.target: 'Plain' lacks a LoaderTestTarget"},
+      {"component index out of range", R"({"objects": [
+  {"id": 1, "name": "T", "components": [{"type": "LoaderTestTarget"}]},
+  {"id": 2, "name": "Eye", "components": [{"type": "LoaderTestWatcher",
+    "target": {"id": 1, "index": 1e20}}]}
+]})", 4, "Eye (#2): LoaderTestWatcher.target: an index is a whole number from 0"},
       {"duplicate id", R"({"objects": [
   {"id": 1, "name": "A"},
   {"id": 1, "name": "B"}
@@ -455,6 +460,7 @@ TEST_F(SceneFile, HostileInputsGiveIssuesNeverACrash) {
       R"({"objects": [{"name": "A", "components": [{"type": "Transform"}, {}, 7, {"type": "LoaderTestKinds", "route": {"id": "x"}, "target": {"id": 1, "path": "A"}, "goal": [1], "onDone": [{"target": 1}]}]}]})",
       R"({"objects": [{"prefab": "prefabs/self.json"}, {"prefab": "prefabs/ping.json"}, {"prefab": "/dev/zero"}, {"prefab": ""}]})",
       R"({"objects": [{"name": "A", "overrides": [{"path": 5}]}, {"prefab": "prefabs/none.json", "overrides": [{}, {"path": "Nope", "fields": 1}, 3]}]})",
+      R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "LoaderTestKinds", "onDone": [{"target": 1, "component": "LoaderTestTarget", "op": "Bump", "arg": 1e20}, {"target": 1, "component": "LoaderTestTarget", "op": "Bump", "arg": -1e20}], "unknownField": 0}]}]})",
       manyKeys,
       deepChildren,
       "",

@@ -106,7 +106,6 @@ class TreeBuilder {
     json::object object;
     if (error_code e = v.get_object().get(object)) return fail(e);
     out = Node::object(line);
-    out.members().reserve(8);  // most objects have a few members: fewer regrowths
     KeySet keys;
     for (auto result : object) {
       json::field field;
