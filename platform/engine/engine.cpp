@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/type_info.h"
+#include "platform/engine/module_registry.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/scene_manager.h"
@@ -18,6 +19,7 @@ Engine::Engine() {
   g_current = this;
   world_ = std::make_unique<World>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
+  modules_ = ModuleRegistry::makeAll();
 }
 
 Engine::~Engine() {

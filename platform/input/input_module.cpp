@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/module_registry.h"
 
 namespace plat {
 namespace {
@@ -26,6 +27,8 @@ InputModule::InputModule() {
 }
 
 InputModule* InputModule::of(Engine& engine) { return engine.module<InputModule>(); }
+
+static const bool registered = ModuleRegistry::add(100, [] { return std::make_unique<InputModule>(); });
 
 InputModule& InputModule::ensure(Engine& engine) {
   if (InputModule* m = of(engine)) return *m;

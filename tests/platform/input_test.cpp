@@ -148,19 +148,16 @@ TEST_F(InputTest, ButtonsComeFromTheirKeysAndFromVirtualPresses) {
   EXPECT_EQ(buttonEdges("Unbound"), "---");
 }
 
-TEST(InputWithoutModule, ReadsNothingAndSetsNothing) {
+TEST(InputWithoutEngine, ReadsNothingAndSetsNothing) {
   EXPECT_FALSE(Input::keyHeld(Key::A));
   EXPECT_EQ(Input::axis("Horizontal"), 0);
   Input::setVirtualButton("Jump", true);  // no engine: ignored
   Engine engine;
-  Input::setVirtualAxis("Horizontal", 1);  // no module: ignored
   engine.runFrame(0.1f);
-  EXPECT_FALSE(Input::buttonHeld("Jump"));
-  EXPECT_EQ(Input::axisRaw("Horizontal"), 0);
-  InputModule& added = InputModule::ensure(engine);
-  EXPECT_EQ(&InputModule::ensure(engine), &added);
-  engine.runFrame(0.1f);
-  EXPECT_EQ(Input::axisRaw("Horizontal"), 0) << "a value set before the module existed is not kept";
+  EXPECT_FALSE(Input::buttonHeld("Jump")) << "a value set before the engine existed is not kept";
+  // Every engine has its input module from the start.
+  ASSERT_NE(InputModule::of(engine), nullptr);
+  EXPECT_EQ(&InputModule::ensure(engine), InputModule::of(engine));
 }
 
 TEST(InputKeyNames, ReadBackAsTheirKeysIgnoringCase) {
