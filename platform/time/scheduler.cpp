@@ -10,7 +10,15 @@
 
 namespace plat {
 
-Scheduler::~Scheduler() { clear(); }
+// The scheduler of the running engine (one at a time), for the awaiters.
+static Scheduler* g_active = nullptr;
+
+Scheduler::Scheduler() { g_active = this; }
+
+Scheduler::~Scheduler() {
+  clear();
+  if (g_active == this) g_active = nullptr;
+}
 
 uint32_t Scheduler::allocSlot() {
   if (!freeSlots_.empty()) {
@@ -29,7 +37,8 @@ SequenceHandle Scheduler::start(Component& owner, Sequence seq, std::string_view
   Slot& slot = slots_[s];
   slot.handle = h;
   slot.owner = &owner;
-  slot.name = name;
+  slot.name = name.data();
+  slot.nameLength = static_cast<uint32_t>(name.size());
   slot.inUse = true;
   slot.stopRequested = false;
   slot.wait = Wait::None;
@@ -91,7 +100,8 @@ void Scheduler::stopNamed(Component& owner, std::string_view name) {
   uint32_t s = owner.firstSequence_;
   while (s != UINT32_MAX) {
     uint32_t next = slots_[s].nextOfOwner;
-    if (slots_[s].name == name) stop(s, slots_[s].generation);
+    const Slot& slot = slots_[s];
+    if (slot.name && std::string_view(slot.name, slot.nameLength) == name) stop(s, slot.generation);
     s = next;
   }
 }
@@ -99,7 +109,7 @@ void Scheduler::stopNamed(Component& owner, std::string_view name) {
 void Scheduler::push(std::vector<Timer>& heap, double due, uint32_t index, uint32_t gen, bool isCall) {
   std::vector<Timer>* target = &heap;
   if (processing_) target = &heap == &scaled_ ? &heldScaled_ : &heldReal_;
-  target->push_back(Timer{due, order_++, index, gen, isCall});
+  target->push_back(Timer{due, order_++, isCall ? index | kCallBit : index, gen});
   if (target == &heap) std::push_heap(heap.begin(), heap.end(), Later{});
 }
 
@@ -117,7 +127,6 @@ void Scheduler::waitReal(uint32_t s, double seconds) {
 
 void Scheduler::waitNextFrame(uint32_t s) {
   slots_[s].wait = Wait::NextFrame;
-  slots_[s].waitFrame = frame_;
   nextFrame_.push_back({s, slots_[s].generation});
 }
 
@@ -127,12 +136,8 @@ void Scheduler::waitEndOfFrame(uint32_t s) {
 }
 
 void Scheduler::waitCondition(uint32_t s, bool (*test)(void*), void* ctx) {
-  Slot& slot = slots_[s];
-  slot.wait = Wait::Condition;
-  slot.test = test;
-  slot.testCtx = ctx;
-  slot.waitFrame = frame_;
-  conditions_.push_back({s, slot.generation});
+  slots_[s].wait = Wait::Condition;
+  conditions_.push_back({s, slots_[s].generation, test, ctx, frame_});
 }
 
 uint32_t Scheduler::allocCall() {
@@ -215,12 +220,13 @@ void Scheduler::popDue(std::vector<Timer>& heap, double now, bool scaledClock) {
     std::pop_heap(heap.begin(), heap.end(), Later{});
     Timer t = heap.back();
     heap.pop_back();
-    if (t.isCall) {
-      if (t.index < calls_.size() && calls_[t.index].inUse && calls_[t.index].generation == t.generation)
-        runCall(t.index, scaledClock ? t.due : now);
-    } else if (t.index < slots_.size() && slots_[t.index].inUse && slots_[t.index].generation == t.generation &&
-               !slots_[t.index].running) {
-      resume(t.index);
+    if (t.index & kCallBit) {
+      uint32_t c = t.index & ~kCallBit;
+      if (c < calls_.size() && calls_[c].inUse && calls_[c].generation == t.generation)
+        runCall(c, scaledClock ? t.due : now);
+    } else {
+      const Slot& slot = slots_[t.index];
+      if (slot.inUse && slot.generation == t.generation && !slot.running) resume(t.index);
     }
   }
 }
@@ -243,7 +249,7 @@ void Scheduler::runDue(double scaledNow, double realNow, bool frozen, uint64_t f
   for (const Pending& p : due) {
     Slot& slot = slots_[p.slot];
     if (!slot.inUse || slot.generation != p.generation || slot.wait != Wait::Condition) continue;
-    if (slot.waitFrame == frame || !slot.test(slot.testCtx)) conditions_.push_back(p);
+    if (p.frame == frame || !p.test(p.testCtx)) conditions_.push_back(p);
     else resume(p.slot);
   }
 
@@ -315,13 +321,11 @@ void SequenceHandle::stop() {
 }
 
 namespace detail {
-void waitScaled(uint32_t slot, double s) { Engine::current().scheduler().waitScaled(slot, s); }
-void waitReal(uint32_t slot, double s) { Engine::current().scheduler().waitReal(slot, s); }
-void waitNextFrame(uint32_t slot) { Engine::current().scheduler().waitNextFrame(slot); }
-void waitEndOfFrame(uint32_t slot) { Engine::current().scheduler().waitEndOfFrame(slot); }
-void waitCondition(uint32_t slot, bool (*test)(void*), void* ctx) {
-  Engine::current().scheduler().waitCondition(slot, test, ctx);
-}
+void waitScaled(uint32_t slot, double s) { g_active->waitScaled(slot, s); }
+void waitReal(uint32_t slot, double s) { g_active->waitReal(slot, s); }
+void waitNextFrame(uint32_t slot) { g_active->waitNextFrame(slot); }
+void waitEndOfFrame(uint32_t slot) { g_active->waitEndOfFrame(slot); }
+void waitCondition(uint32_t slot, bool (*test)(void*), void* ctx) { g_active->waitCondition(slot, test, ctx); }
 }  // namespace detail
 
 }  // namespace plat

@@ -21,6 +21,7 @@ struct OpInfo;
 
 class Scheduler {
  public:
+  Scheduler();
   ~Scheduler();
 
   SequenceHandle start(Component& owner, Sequence, std::string_view name = {});
@@ -56,17 +57,16 @@ class Scheduler {
 
  private:
   enum class Wait : uint8_t { None, Scaled, Real, NextFrame, EndOfFrame, Condition };
+  // Kept small: 10,000 live sequences are walked by due time every frame.
   struct Slot {
     Sequence::Handle handle;
     Component* owner = nullptr;
-    std::string_view name;
+    const char* name = nullptr;  // registered sequence name (stable storage), or null
+    uint32_t nameLength = 0;
     uint32_t generation = 0;
     uint32_t prevOfOwner = UINT32_MAX, nextOfOwner = UINT32_MAX;
     bool inUse = false, running = false, stopRequested = false;
     Wait wait = Wait::None;
-    bool (*test)(void*) = nullptr;
-    void* testCtx = nullptr;
-    uint64_t waitFrame = 0;
   };
   struct Call {
     Ref<Component> owner;
@@ -80,10 +80,10 @@ class Scheduler {
   struct Timer {
     double due;
     uint64_t order;
-    uint32_t index;
+    uint32_t index;  // kCallBit set: a delayed call, else a sequence slot
     uint32_t generation;
-    bool isCall;
   };
+  static constexpr uint32_t kCallBit = 0x80000000u;
   struct Later {
     bool operator()(const Timer& a, const Timer& b) const {
       return a.due != b.due ? a.due > b.due : a.order > b.order;
@@ -92,6 +92,9 @@ class Scheduler {
   struct Pending {
     uint32_t slot;
     uint32_t generation;
+    bool (*test)(void*) = nullptr;  // conditions only
+    void* testCtx = nullptr;
+    uint64_t frame = 0;  // conditions: the frame the wait began
   };
 
   uint32_t allocSlot();
