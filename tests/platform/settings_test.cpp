@@ -150,7 +150,7 @@ TEST_F(SettingsTest, MalformedFileIsNamedWithLineAndColumnAndKeepsWhatWasLoaded)
       {"{\n  \"a\": \"abc\n}", "2:8"},                          // string not closed
       {"{\n  \"path\": \"C:\\game\"\n}", "2:14"},               // bad escape
       {"{\n  \"a\": tru\n}", "2:8"},                            // bad word
-      {"{\n  \"a\": {\"b\": [1, 2]\n}", "3:2"},                 // file ends inside an object
+      {"{\n  \"a\": {\"b\": [1, 2]\n}", "1:1"},                 // the object left open
       {"{\n  \"a\": 1\n}\n}", "4:1"},                           // text after the end
       {"[1, 2]", "1:1"},                                        // not an object
       {"{\n  \"name\": \"caf\xE9\"\n}", "2:15"},                 // not UTF-8

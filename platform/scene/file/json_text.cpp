@@ -51,6 +51,8 @@ PreparedText prepareJsonText(std::string_view text, int maxDepth) {
         noteBrokenString(out, stringStart, "a text is not closed on its line");
         stringStart = outside;
       } else if (c == '\\' && i + 1 < t.size() && t[i + 1] != '\n') {
+        if (std::string_view("\"\\/bfnrtu").find(t[i + 1]) == std::string_view::npos)
+          noteBrokenString(out, i, "a text has a bad escape (a backslash itself is written \\\\)");
         ++i;  // an escaped character cannot end the text
       } else if (c == '"') {
         stringStart = outside;
