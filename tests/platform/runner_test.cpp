@@ -148,7 +148,7 @@ TEST_F(RunnerScriptTest, ReadsGoodLinesAndNamesTheFirstBadOne) {
   }
 
   const Case bad[] = {
-      {"jump 3", 2, "t.play:2: unknown command 'jump' (valid: activate, axis, call, clock, deactivate, expect, key, "},
+      {"jump 3", 2, "t.play:2: unknown command 'jump' (valid: activate, axis, call, "},
       {"wiat 1", 2, "unknown command 'wiat' (did you mean 'wait'? valid: activate, "},
       {"wait", 2, "usage: wait SECONDS | wait N frames | wait until EXPECTATION [within SECONDS]"},
       {"wait soon", 2, "the seconds must be a number, not 'soon'"},
@@ -257,13 +257,16 @@ TEST_F(RunnerScriptTest, ExpectationsHoldOrFailWithWhatWasFound) {
        "t.play:1: expected RunnerTestCounter.instance == \"Root/Lamp\", found \"Root\""},
       {"expect static RunnerTestCounter.instanse == Root", 2,
        "script t.play:1: no static is exposed as 'RunnerTestCounter.instanse' (did you mean "
-       "'RunnerTestCounter.instance'? valid: RunnerTestCounter.instance)"},
+       "'RunnerTestCounter.instance'? valid: "},
   };
   for (const Case& c : cases) {
     RunResult r = run(c.script);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.script << "\n  reason: " << r.reason;
     if (*c.reason) {
-      EXPECT_EQ(r.reason, c.reason) << c.script;
+      // Lists of valid names grow as services add their own: those are matched up to the list.
+      std::string_view want = c.reason;
+      if (want.ends_with("valid: ")) EXPECT_TRUE(r.reason.starts_with(want)) << c.script << "\n  reason: " << r.reason;
+      else EXPECT_EQ(r.reason, c.reason) << c.script;
     }
   }
   ScriptStatics::remove("RunnerTestCounter.instance");
