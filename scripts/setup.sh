@@ -3,7 +3,7 @@
 # builds into the folder given as $1 with the CMake options that follow.
 packages=(
   build-essential cmake pkg-config git
-  libsqlite3-dev libsimdjson-dev
+  libsqlite3-dev libsimdjson-dev libbullet-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
 )

@@ -11,8 +11,11 @@ static std::string& rootSlot() {
     std::error_code ec;
     if (std::filesystem::is_directory("content", ec)) return std::string("content");
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    for (auto dir = exe.parent_path(); !ec && !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-      if (std::filesystem::is_directory(dir / "content", ec)) return (dir / "content").string();
+    if (!ec)
+      for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        std::error_code missing;
+        if (std::filesystem::is_directory(dir / "content", missing)) return (dir / "content").string();
+      }
     return std::string("content");
   }();
   return root;

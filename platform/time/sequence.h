@@ -2,7 +2,7 @@
 // Timed sequences: C++20 coroutines owned by a component.
 //
 //   plat::Sequence Door::Open() {
-//     anim.call(&Animator::fireTrigger, "open");
+//     anim.call(&Animator::setTrigger, "open");
 //     co_await plat::seconds(2.0f);        // scaled time; 0 means the next frame
 //     co_await plat::until([this] { return closed; });
 //   }

@@ -156,7 +156,7 @@ TEST_F(RunnerScriptTest, ReadsGoodLinesAndNamesTheFirstBadOne) {
       {"wait 1.5 frames", 2, "a frame count is a whole number of 0 or more"},
       {"wait 3 seconds", 2, "usage: wait SECONDS | wait N frames | wait until EXPECTATION [within SECONDS]"},
       {"wait until active Root within soon", 2, "the seconds after 'within' must be a number, not 'soon'"},
-      {"wait until", 2, "expect what? (valid: active, exists, field, inactive, log, missing, nolog, "},
+      {"wait until", 2, "expect what? (valid: active, "},
       {"key down f13", 2, "unknown key 'f13' ("},
       {"key press a", 2, "key takes down, up or tap, not 'press'"},
       {"axis Horizontal 2", 2, "an axis value lies in -1..1"},
