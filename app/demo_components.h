@@ -37,3 +37,39 @@ class Counter : public plat::Component {
 };
 
 }  // namespace demo
+
+namespace plat {
+class Text;
+class Image;
+class RigidBody;
+}  // namespace plat
+
+namespace demo {
+
+// A goal volume: counts the objects with `tag` that enter it, shows the count
+// on `label` and fills `bar` towards `goal`.
+class GoalCounter : public plat::Component {
+  PLAT_COMPONENT(GoalCounter)
+ public:
+  std::string tag = "ball";
+  int goal = 3;
+  int scored = 0;
+  plat::Ref<plat::Text> label;
+  plat::Ref<plat::Image> bar;
+  void onStart() override;
+  void onTriggerEnter(plat::Collider& other) override;
+
+ private:
+  void show();
+};
+
+// Throws its body towards +Z when its operation is called (a button's bound call).
+class Launcher : public plat::Component {
+  PLAT_COMPONENT(Launcher)
+ public:
+  plat::Vec3 launchVelocity{0, 2, 6};
+  plat::Ref<plat::RigidBody> body;
+  void Launch();
+};
+
+}  // namespace demo
