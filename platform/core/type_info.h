@@ -19,6 +19,7 @@
 //
 // The same registration drives the scene loader, template copies, the
 // validator, named calls and the inspector.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -151,6 +152,13 @@ struct TypeRegistry {
   static std::vector<std::string> names();
 };
 
+// Names Component in a way that waits for T (Component is complete only
+// where a class is registered).
+template <class T>
+struct ComponentBaseOf {
+  using type = Component;
+};
+
 template <class T>
 class Registration : public Fields<T> {
  public:
@@ -193,6 +201,15 @@ class Registration : public Fields<T> {
     return *this;
   }
 
+  // Every component's enabled flag is a field like any other (scripts,
+  // inspector), listed first. Called once the class's own fields are in.
+  void addEnabledField() {
+    if (info_.field("enabled")) return;
+    using Base = typename ComponentBaseOf<T>::type;
+    this->property("enabled", &Base::enabled, &Base::setEnabled);
+    std::rotate(info_.fields_.begin(), info_.fields_.end() - 1, info_.fields_.end());
+  }
+
   Registration& sequence(std::string name, Sequence (T::*fn)()) {
     info_.sequences_.push_back(
         SequenceInfo{std::move(name), [fn](Component& c) { return (static_cast<T&>(c).*fn)(); }});
@@ -210,6 +227,7 @@ TypeInfo& registerType(const char* name, void (*describe)(Registration<T>&)) {
   static TypeInfo info(name, factory, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
   Registration<T> r(info);
   describe(r);
+  r.addEnabledField();
   TypeRegistry::add(&info);
   return info;
 }

@@ -166,7 +166,7 @@ TEST_F(RunnerScriptTest, ReadsGoodLinesAndNamesTheFirstBadOne) {
        "unknown component 'RunnerTestCountr' (did you mean 'RunnerTestCounter'?"},
       {"set Root RunnerTestCounter.cont 1", 2,
        "RunnerTestCounter has no field 'cont' (did you mean 'count'? valid: "
-       "count, perFrame, speed, label, offset, target)"},
+       "enabled, count, perFrame, speed, label, offset, target)"},
       {"set Root count 1", 2, "expected Component.member, not 'count'"},
       {"set Root RunnerTestCounter.count [1,", 2, "cannot read the value [1,"},
       {"call Root RunnerTestCounter.Add", 2, "RunnerTestCounter.Add takes an argument (int)"},
