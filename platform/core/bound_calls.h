@@ -3,7 +3,7 @@
 // notice, call operation `op` of component `component` on object `target`,
 // with an optional fixed argument.
 //
-//   "onClick": [{"target": 12, "component": "LevelManager", "op": "TaskCompleted", "arg": "SitInCar"}]
+//   "onClick": [{"target": 12, "component": "Door", "op": "Open", "arg": "front"}]
 #include <string>
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Values that classes expose to playthrough scripts by name, for
-//   expect static LevelManager.instance == Root/Level
+//   expect static Door.instance == Root/Door
 // A class registers a reader for each, typically where its static lives:
-//   plat::ScriptStatics::add("LevelManager.instance", [] {
-//     return plat::Node::string(LevelManager::instance ? LevelManager::instance->object().path() : "");
+//   plat::ScriptStatics::add("Door.instance", [] {
+//     return plat::Node::string(Door::instance ? Door::instance.get()->object().path() : "");
 //   });
 // The reader runs each time a script tests the value.
 #include <functional>
