@@ -1,0 +1,3 @@
+#include "level/cutscene_manager.h"
+
+PLAT_REGISTER(CutSceneManager, r) {}

@@ -1,0 +1,3 @@
+#include "level/dialogue_manager.h"
+
+PLAT_REGISTER(DialogueManager, r) {}
