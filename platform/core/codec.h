@@ -213,6 +213,7 @@ struct Codec<Ref<T>> {
   static void read(const Node& n, Ref<T>& v, ReadContext& ctx) {
     int index = detail::readRefIndex(n);
     ctx.deferReference(n, wanted(), [&v, index](SceneObject* o) {
+      (void)index;  // used for component references only
       if (!o) {
         v = nullptr;
         return true;
