@@ -12,6 +12,7 @@
 #include "platform/log/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/runner/runner.h"
+#include "platform/scene/file/content_checks.h"
 #include "platform/scene/file/scene_build.h"
 
 namespace {
@@ -48,15 +49,18 @@ int check(const std::string& dir) {
   for (auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
     if (entry.is_regular_file() && isContentFile(entry.path())) files.push_back(std::filesystem::absolute(entry.path()));
   std::sort(files.begin(), files.end());
-  int bad = 0;
+  int bad = 0, warned = 0;
   for (const auto& f : files) {
-    std::vector<plat::LoadIssue> issues;
-    if (!plat::validateFile(f.string(), issues)) {
+    std::vector<plat::LoadIssue> issues, warnings;
+    bool ok = plat::validateFile(f.string(), issues, warnings);
+    if (!ok) {
       ++bad;
       for (const auto& i : issues) std::printf("%s\n", i.text().c_str());
     }
+    if (!warnings.empty()) ++warned;
+    for (const auto& w : warnings) std::printf("%s\n", w.text().c_str());
   }
-  std::printf("%zu files checked, %d with problems\n", files.size(), bad);
+  std::printf("%zu files checked, %d with problems, %d with warnings\n", files.size(), bad, warned);
   return bad ? 1 : 0;
 }
 
