@@ -10,6 +10,7 @@
 #include "level/level_list.h"
 #include "level/level_start_cutscene.h"
 #include "level/objective_manager.h"
+#include "level/typed_letters.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
@@ -87,18 +88,15 @@ void place(plat::SceneObject& object, const plat::Transform& pose) {
   object.transform().setRotation(pose.rotation());
 }
 
-// Letters are counted in UTF-8: a letter starts at every byte that does not
-// continue the one before.
-bool startsLetter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-int letterCount(const std::string& text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), startsLetter));
-}
+int letterCount(const std::string& text) { return static_cast<int>(typedLetters(text).size()); }
 
 // The byte offset where letter `letters` starts (the end when there are fewer).
 size_t letterOffset(const std::string& text, int letters) {
-  for (size_t at = 0; at < text.size(); ++at)
-    if (startsLetter(text[at]) && letters-- == 0) return at;
+  size_t at = 0;
+  for (std::string_view letter : typedLetters(text)) {
+    if (letters-- == 0) return at;
+    at += letter.size();
+  }
   return text.size();
 }
 
